@@ -1,0 +1,28 @@
+#include "main_window/correction_dose.h"
+
+#include "data/rounding.h"
+
+std::optional<Correction> correctionDose(const CorrectionInput& input, int decimals) {
+    const auto [reading, price, target, fast, slow] = input;
+    // Each step goes on from the figure as it is shown.
+    const float units = readBack(static_cast<float>(roundTo((reading - target) / price, decimals)));
+    const Doses corrected{fast + units, slow, readBack(fast + units) + slow};
+    const Doses advised{fast + advisedCorrectionUnits, slow, slow + fast + advisedCorrectionUnits};
+    if (!allFinite({price, corrected.totalUnits, advised.totalUnits}))
+        return std::nullopt;
+    return Correction{units, corrected, advised};
+}
+
+std::optional<UnitPriceEstimate> estimateUnitPrice(double weightKg, double gramsPerBreadUnit,
+                                                   double unitsPerBreadUnit) {
+    const double mmolPerBreadUnit = asShown((gramsPerBreadUnit - 8.4) / (weightKg * 0.07) * 100 / 18);
+    const double mmolPerUnit = roundTo(mmolPerBreadUnit / unitsPerBreadUnit, 1);
+    if (!allFinite({mmolPerUnit}))
+        return std::nullopt;
+    return UnitPriceEstimate{mmolPerBreadUnit, mmolPerUnit};
+}
+
+bool isSteepDrop(double readingMmol, double targetMmol) {
+    // In binary, 10.3 - 5.3 is a hair above 5.
+    return asShown(readingMmol - targetMmol) > 5;
+}
