@@ -109,7 +109,9 @@ void Database::open() {
     if (access_ == Access::Sole) {
         execute("PRAGMA locking_mode = EXCLUSIVE");
         execute("BEGIN EXCLUSIVE");
-        execute("COMMIT");
+        execute("ROLLBACK");
+        if (sqlite3_db_readonly(connection_, "main"))
+            fail(SQLITE_READONLY);
     }
     if (query("PRAGMA quick_check(1)").rows.first().text("quick_check") != "ok")
         fail(SQLITE_CORRUPT);

@@ -365,7 +365,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
     int leftEdge = 0;
     for (int position = 0; const GridColumn& column : layout_.columns) {
         twipsSoFar += column.widthTwips;
-        const int rightEdge = twipsSoFar * viewport()->width() / totalTwips;
+        const int rightEdge = twipsSoFar * viewport()->width() / std::max(totalTwips, 1);
         setColumnWidth(position++, rightEdge - std::exchange(leftEdge, rightEdge));
     }
 }

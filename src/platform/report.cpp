@@ -28,8 +28,9 @@ public:
             font.setHintingPreference(QFont::PreferNoHinting);
             painter_.setFont(fitted(font, text, {box.width - gap, section.height}));
             painter_.setPen(box.colour);
-            painter_.drawText(QRect(box.left, top, box.width, boxHeight),
-                              box.align.toInt() | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+            painter_.drawText(
+                QRect(box.left, top, box.width, boxHeight),
+                static_cast<int>(box.align) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
         }
         return top + section.height;
     }
