@@ -96,18 +96,20 @@ void Precalc::addControls() {
 
 void Precalc::addMenus(Bases& bases, Handler back) {
     const Menu lists = menus().submenu("mnuPrint", "Распечатать ");
-    const auto list = [&](const char* name, const char* caption, ReportLayout (*layout)(), Database& base) {
-        lists.item(name, caption, [this, layout, &base] {
-            message(
-                "Для печати списка на бумаге нужен установленный принтер с драйвером, для сохранения в PDF - нет.");
-            DataSource command(base, "Food1");
+    const auto list = [&](const char* name, const char* caption, ReportLayout (*layout)(), DataSource& command) {
+        lists.item(name, caption, [this, layout, &command] {
+            message("Для печати списка на бумаге нужен принтер с установленным драйвером; в файл PDF он выводится и без них.");
             previews_.show(layout(), command);
         });
     };
-    list("mnuPrint1", "Рабочую базу продуктов ", workingBaseList, bases.working());
-    list("mnuPrint2", "Архивную базу продуктов", archiveBaseList, bases.archive());
-    list("mnuPrint3", "Расчет компенсационных доз", doseList, bases.report());
-    list("mnuPrint4", "Расчет хлебных единиц", breadUnitList, bases.report());
+    // The lists read their tables apart from the grids, which keep their places.
+    DataSource& workingBase = dataSource("DataEnvironment1", bases.working(), "Food1");
+    DataSource& archiveBase = dataSource("DataEnvironment2", bases.archive(), "Food1");
+    DataSource& precalculated = dataSource("DataEnvironment3", bases.report(), "Food1");
+    list("mnuPrint1", "Рабочую базу продуктов ", workingBaseList, workingBase);
+    list("mnuPrint2", "Архивную базу продуктов", archiveBaseList, archiveBase);
+    list("mnuPrint3", "Расчет компенсационных доз", doseList, precalculated);
+    list("mnuPrint4", "Расчет хлебных единиц", breadUnitList, precalculated);
     menus().item("mnuClear", "Очистить расчетную таблицу", [this] { clearTable(); });
     menus().item("mnuBack", "Возврат в расчетное окно", std::move(back));
 }

@@ -1,5 +1,7 @@
 #include "platform/report.h"
 
+#include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -47,6 +49,13 @@ int contentWidth(const ReportLayout& layout) {
     return width;
 }
 
+/// Qt does not notice that the disk filled up under a PDF.
+bool leftTruncatedPdf(const QPrinter& printer) {
+    QFile pdf(printer.outputFileName());
+    return printer.paintEngine()->type() == QPaintEngine::Pdf && QFileInfo(pdf).isFile() && pdf.open(QFile::ReadOnly) &&
+           !pdf.readAll().trimmed().endsWith("%%EOF");
+}
+
 }  // namespace
 
 void ReportLayout::addColumn(const QString& caption, const QString& field, int left, int width, const Font& font) {
@@ -92,7 +101,7 @@ void printReport(QPrinter& printer, const ReportLayout& layout, const Rows& rows
             sections.draw(layout.reportFooter, top);
         sections.draw(layout.pageFooter, bottom);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (!painter.end() || printer.printerState() == QPrinter::Error || leftTruncatedPdf(printer))
         throw Failure(notPrinted);
 }
 
