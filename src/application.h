@@ -19,6 +19,7 @@ private:
     void switchTo(std::unique_ptr<Form>& window, Exits... exits);
     void shutDown();
 
+    DoubleClickGuard doubleClickGuard_;
     Bases bases_;
     QLocale regional_;
     Handler quit_;

@@ -98,7 +98,8 @@ void Precalc::addMenus(Bases& bases, Handler back) {
     const Menu lists = menus().submenu("mnuPrint", "Распечатать ");
     const auto list = [&](const char* name, const char* caption, ReportLayout (*layout)(), DataSource& command) {
         lists.item(name, caption, [this, layout, &command] {
-            message("Для печати списка на бумаге нужен принтер с установленным драйвером; в файл PDF он выводится и без них.");
+            message(
+                "Для печати списка на бумаге нужен принтер с установленным драйвером; в файл PDF он выводится и без них.");
             previews_.show(layout(), command);
         });
     };

@@ -1,5 +1,7 @@
 #include "main_window/correction_panel.h"
 
+#include <QScopedValueRollback>
+
 #include "data/inputs.h"
 #include "platform/form.h"
 
@@ -96,9 +98,14 @@ void CorrectionPanel::estimatePrice() {
 void CorrectionPanel::warnOfSteepDrop() {
     const std::optional<double> reading = reading_->optionalNumber();
     const std::optional<double> target = target_->optionalNumber();
-    if (reading && target && isSteepDrop(*reading, *target))
-        form().message(
-            "Разница между конечным и начальным сахаром больше 5 ммоль/л. Это может вызвать постгипогликемическую гипергликемию");
+    if (warning_ || !reading || !target || !isSteepDrop(*reading, *target))
+        return;
+    // The first digit of "10" draws the warning. Were the second lost to it, the dose would be for a target of 1.
+    const QScopedValueRollback warning(warning_, true);
+    showMessage(
+        &form(),
+        "Разница между конечным и начальным сахаром больше 5 ммоль/л. Это может вызвать постгипогликемическую гипергликемию",
+        target_);
 }
 
 void CorrectionPanel::calculate() {

@@ -38,4 +38,5 @@ private:
     Box* correction_ = nullptr;
     DoseBoxes corrected_{};
     DoseBoxes advised_{};
+    bool warning_ = false;
 };

@@ -199,13 +199,19 @@ void Form_Calc::correctProduct() {
 
 void Form_Calc::storeSettings() {
     const SettingBoxes& settings = mealPanel_->settings();
-    storedK1_->setText(settings.k1->text());
-    storedK2_->setText(settings.k2->text());
-    storedBreadUnit_->setText(settings.gramsPerBreadUnit->text());
+    const std::pair<Box*, Box*> partners[]{
+        {settings.k1, storedK1_}, {settings.k2, storedK2_}, {settings.gramsPerBreadUnit, storedBreadUnit_}};
+    for (const auto& [visible, bound] : partners)
+        bound->setText(visible->text());
 
     Failures failures;
     coefficients_.saveValidBoxes(failures);
     breadUnit_.saveValidBoxes(failures);
+    // A record that has only now been read fills the boxes that were empty for want of it.
+    for (const auto& [visible, bound] : partners) {
+        if (visible->isEmpty())
+            visible->setText(bound->text());
+    }
     failures.raise();
 }
 

@@ -191,21 +191,20 @@ void DataSource::bind(BoundBox& box, const std::string& field) {
     box.load(row ? (*row)[field] : Value());
 }
 
-std::vector<DataSource::Binding> DataSource::changedBoxes() const {
+std::vector<DataSource::Binding> DataSource::boxesToSave() {
     std::vector<Binding> changed;
     std::ranges::copy_if(bindings_, std::back_inserter(changed),
                          [](const Binding& binding) { return binding.box->isChanged(); });
-    if (changed.empty() || currentIndex())
-        return changed;
-    if (kind_ == Kind::Record)
-        throw StorageError(database_.path(),
-                           QString("Запись таблицы %1 не прочитана. Изменения не сохранены.").arg(table_.c_str()));
-    return {};  // text typed while there is no row belongs to none
+    if (!changed.empty() && kind_ == Kind::Record && !isOpen())
+        refresh();  // the file may have been locked when it was first tried
+    if (!currentIndex())
+        changed.clear();  // text typed while there is no row belongs to none
+    return changed;
 }
 
 void DataSource::saveBoxes() {
     Fields typed;
-    for (const Binding& binding : changedBoxes())
+    for (const Binding& binding : boxesToSave())
         typed.push_back({binding.field, binding.box->typedValue()});
     writeBoxes(typed);
 }
@@ -213,7 +212,7 @@ void DataSource::saveBoxes() {
 void DataSource::saveValidBoxes(Failures& failures) {
     failures.attempt([&] {
         Fields typed;
-        for (const Binding& binding : changedBoxes())
+        for (const Binding& binding : boxesToSave())
             failures.attempt([&] { typed.push_back({binding.field, binding.box->typedValue()}); });
         writeBoxes(typed);
     });
@@ -236,7 +235,7 @@ void DataSource::loadBoxes() {
     const std::optional<Row> row = current();
     const Value id = row ? row->id() : Value();
     // Unsaved text outlives a write to other fields of its row, but never passes to another row.
-    const bool sameRow = std::exchange(idInBoxes_, id) == id;
+    const bool sameRow = std::exchange(idInBoxes_, id) == id || kind_ == Kind::Record;
     for (const Binding& binding : bindings_) {
         if (!sameRow || !binding.box->isChanged())
             binding.box->load(row ? (*row)[binding.field] : Value());

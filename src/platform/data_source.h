@@ -105,7 +105,7 @@ private:
     void replaceRows(QueryResult result);
     void joinTransaction();
     void writeBoxes(const Fields& typed);
-    std::vector<Binding> changedBoxes() const;
+    std::vector<Binding> boxesToSave();
     void loadBoxes();
     void announce();
 

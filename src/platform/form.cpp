@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyleHints>
 
 void Menu::item(const QString& name, const QString& caption, Handler handler) const {
     QAction* action = widget_.addAction(caption);
@@ -21,10 +22,49 @@ Menu Menu::submenu(const QString& name, const QString& caption) const {
     return {form_, *menu};
 }
 
-void showMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, "VELTRANOVA", text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+namespace {
+
+class MessageDialog : public QMessageBox {
+public:
+    MessageDialog(QWidget* parent, const QString& text, QLineEdit* typedInto)
+        : QMessageBox(NoIcon, "VELTRANOVA", text, Ok, parent), typedInto_(typedInto) {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (typedInto_ && !event->text().isEmpty() && event->text().at(0).isPrint())
+            typedInto_->insert(event->text());
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    QLineEdit* typedInto_;
+};
+
+}  // namespace
+
+void showMessage(QWidget* parent, const QString& text, QLineEdit* typedInto) {
+    MessageDialog(parent, text, typedInto).exec();
+}
+
+DoubleClickGuard::DoubleClickGuard() {
+    qApp->installEventFilter(this);
+}
+
+bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event) {
+    const bool isPress = event->type() == QEvent::MouseButtonPress;
+    if (!watched->isWidgetType() || (!isPress && event->type() != QEvent::MouseButtonDblClick))
+        return false;
+    const QPointF position = static_cast<QMouseEvent*>(event)->globalPosition();
+    if (isPress) {
+        pressed_ = watched;
+        pressedAt_ = position;
+        return false;
+    }
+    const int reach = 2 * QApplication::styleHints()->mouseDoubleClickDistance();
+    return watched != pressed_ && pressedAt_ && (position - *pressedAt_).manhattanLength() <= reach;
 }
 
 WaitCursor::WaitCursor() {
@@ -102,13 +142,25 @@ bool Form::storeEdit(const Handler& write) {
     std::optional<Failure> failure = attempt(write);
     if (!failure)
         return true;
-    // Pressing a mouse button ends the edit before it is known what the click or double-click is for.
     refusal_ = std::move(failure);
-    refusalTimer_.start(QApplication::mouseButtons() ? QApplication::doubleClickInterval() : 0);
+    if (QApplication::mouseButtons()) {
+        // Pressing a mouse button ends the edit before it is known what the click or double-click is for.
+        refusalTimer_.start(QApplication::doubleClickInterval());
+        qApp->installEventFilter(this);
+    } else {
+        refusalTimer_.start(0);
+    }
     return false;
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A waiting refusal comes before the next number is typed, not in the middle of it.
+    return event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget() &&
+           showRefusal();
+}
+
 bool Form::showRefusal() {
+    qApp->removeEventFilter(this);
     const std::optional<Failure> refusal = std::exchange(refusal_, std::nullopt);
     if (refusal)
         report(*refusal);

@@ -19,7 +19,21 @@ private:
 };
 
 /// Shows the program's one kind of message: modal, plain text, a single OK button.
-void showMessage(QWidget* parent, const QString& text);
+/// A message that interrupts typing passes the further characters on to `typedInto`, so that none is lost.
+void showMessage(QWidget* parent, const QString& text, QLineEdit* typedInto = nullptr);
+
+/// While it lives, the second click of a double-click is dropped if the first has gone to another control.
+/// A panel or menu that closes at the first click would otherwise pass the second to the row or button beneath.
+class DoubleClickGuard : public QObject {
+public:
+    DoubleClickGuard();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QObject> pressed_;
+    std::optional<QPointF> pressedAt_;
+};
 
 /// Shows the wait cursor while it lives.
 class WaitCursor {
@@ -71,6 +85,7 @@ protected:
 
     virtual void showingSteps() = 0;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -69,6 +69,31 @@ private:
     const QTableView* grid_;
 };
 
+/// Qt's own handling would take the edges of a row for resize grips, report clicks below the last row, and scroll a
+/// half-hidden row away between the two clicks of a double-click.
+class RecordSelectors : public Header {
+public:
+    explicit RecordSelectors(QTableView* grid) : Header(Qt::Vertical, 0, grid), grid_(grid) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (const int row = clickedRow(*event); row >= 0) {
+            grid_->setAutoScroll(false);
+            emit sectionPressed(row);
+            grid_->setAutoScroll(true);
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override { emit sectionDoubleClicked(clickedRow(*event)); }
+
+private:
+    int clickedRow(const QMouseEvent& event) const {
+        return event.button() == Qt::LeftButton ? logicalIndexAt(event.position().toPoint()) : -1;
+    }
+
+    QTableView* grid_;
+};
+
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(Form& form, QTableView* grid) : QStyledItemDelegate(grid), form_(form), grid_(grid) {}
@@ -185,7 +210,8 @@ private:
         const GridColumn& column = layout_.columns[index.column()];
         Field field{column.field, text};
         if (!text.isEmpty() && !source_.holdsText(column.field))
-            field.value = form_.numbers().require(text, Range::Any, QString("Столбец «%1»").arg(column.caption));
+            field.value = form_.numbers().require(text, Range::Any, QString("Столбец «%1»").arg(column.caption),
+                                                  QString("Набранное «%1» не сохранено.").arg(text));
         if (isBlank(index.row()))
             source_.add({field});
         else
@@ -206,7 +232,7 @@ Grid::Grid(Form& form, DataSource& source, GridLayout layout, QWidget* parent)
       model_(new GridModel(form, source, layout_, this)) {
     const int bandHeight = layout_.caption.isEmpty() ? 0 : captionHeight;
     setHorizontalHeader(new Header(Qt::Horizontal, bandHeight, this));
-    setVerticalHeader(new Header(Qt::Vertical, 0, this));
+    setVerticalHeader(new RecordSelectors(this));
     setItemDelegate(new CellDelegate(form, this));
     QTableView::setModel(model_);
 
@@ -222,7 +248,6 @@ Grid::Grid(Form& form, DataSource& source, GridLayout layout, QWidget* parent)
     verticalHeader()->setFixedWidth(selectorWidth);
     verticalHeader()->setDefaultSectionSize(lineHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionsClickable(true);
 
     for (int position = 0; const GridColumn& column : layout_.columns) {
         source_.expect(column.field);
@@ -244,8 +269,7 @@ Grid::Grid(Form& form, DataSource& source, GridLayout layout, QWidget* parent)
         if (!layout_.allowDelete)
             setCurrentIndex(model_->index(row, currentColumn_));
     });
-    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            [this](int row) { emit doubleClicked(model_->index(row, currentColumn_)); });
+    connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, &Grid::doubleClickRow);
     connect(&source_, &DataSource::changed, this, &Grid::followSource);
     connect(&source_, &DataSource::refreshed, this, &Grid::scrollToTop);
     followSource();
@@ -311,9 +335,14 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid())
-        emit doubleClicked(index);
+    if (event->button() == Qt::LeftButton)
+        doubleClickRow(indexAt(event->position().toPoint()).row());
+}
+
+void Grid::doubleClickRow(int row) {
+    // The first click has made its row current. If the second fell on another, neither was clearly meant.
+    if (row >= 0 && row == currentIndex().row())
+        emit doubleClicked(currentIndex());
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

@@ -53,6 +53,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void doubleClickRow(int row);
     void followSource();
     void deleteSelectedRows();
 

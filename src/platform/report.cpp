@@ -52,8 +52,8 @@ int contentWidth(const ReportLayout& layout) {
 /// Qt does not notice that the disk filled up under a PDF.
 bool leftTruncatedPdf(const QPrinter& printer) {
     QFile pdf(printer.outputFileName());
-    return printer.paintEngine()->type() == QPaintEngine::Pdf && QFileInfo(pdf).isFile() && pdf.open(QFile::ReadOnly) &&
-           !pdf.readAll().trimmed().endsWith("%%EOF");
+    return printer.paintEngine()->type() == QPaintEngine::Pdf && QFileInfo(pdf).isFile() &&
+           pdf.open(QFile::ReadOnly) && !pdf.readAll().trimmed().endsWith("%%EOF");
 }
 
 }  // namespace

@@ -102,14 +102,21 @@ TEST_F(ShutdownTest, UnusableBaseDrawsOneMessageAndIsLeftUntouched) {
     }
 }
 
-TEST_F(ShutdownTest, CoefficientsThatCouldNotBeReadAreNotWipedAtExit) {
+TEST_F(ShutdownTest, CoefficientsThatCouldNotBeReadAreNotWiped) {
     Outsider other(folder.file(working));
     other.sql("BEGIN EXCLUSIVE");
     start();
     EXPECT_THAT(message(), AllOf(HasSubstr("C3.2.mdb"), HasSubstr("занят")));
     other.sql("COMMIT");
-    choose("MenuExit");
+    choose("mnuGraf");
+    choose("mnuCalc");
     EXPECT_EQ(sql(working, "SELECT K1, K2 FROM Food3"), "1.5|1");
+
+    type("Text4", "2");
+    choose("mnuGraf");
+    choose("mnuCalc");
+    choose("MenuExit");
+    EXPECT_EQ(sql(working, "SELECT K1, K2, K4 FROM Food3"), "2|1|50");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "support/program_test.h"
 
 namespace {
@@ -90,6 +92,17 @@ TEST_F(CorrectionTest, WarnsOnEachKeystrokeOfATargetMoreThanFiveBelow) {
     type("Text27", "10,3");
     control<QLineEdit>("Text17").setText("5,3");
     EXPECT_THAT(messages(), IsEmpty());
+}
+
+TEST_F(CorrectionTest, DigitsTypedAtTheWarningStillReachTheTarget) {
+    type("Text27", "15");
+    auto& target = control<QLineEdit>("Text17");
+    QMetaObject::invokeMethod(
+        qApp, [] { QTest::keyClicks(QApplication::activeModalWidget()->findChild<QPushButton*>(), ",5"); },
+        Qt::QueuedConnection);
+    target.insert("6");
+    EXPECT_THAT(message(), HasSubstr("больше 5 ммоль/л"));
+    EXPECT_EQ(text("Text17"), "6,5");
 }
 
 TEST_F(CorrectionTest, LeavingTheDoseBoxDisablesItAtALowTarget) {

@@ -1,10 +1,19 @@
+#include <QHeaderView>
 #include <QTest>
 
 #include "support/program_test.h"
 
 namespace {
 
-using GridTest = ProgramTest;
+class GridTest : public ProgramTest {
+protected:
+    static QPoint inWindow(const QWidget& widget, QPoint point) { return widget.mapTo(&window(), point); }
+
+    /// As the window system delivers it: each click goes to whatever is under the pointer by then.
+    static void realDoubleClick(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseDClick(window().windowHandle(), button, {}, point);
+    }
+};
 
 TEST_F(GridTest, StoresNumbersAndEmptinessButNeverOtherText) {
     start();
@@ -44,13 +53,57 @@ TEST_F(GridTest, RefusalWaitsForASlowClickToEnd) {
     eat(0, "100");
     typeInCell("DBGrid2", 0, 1, "x");
     QWindow* screen = window().windowHandle();
-    const QPoint button = control("cmdCalc").mapTo(&window(), QPoint(10, 10));
+    const QPoint button = inWindow(control("cmdCalc"), {10, 10});
     QTest::mousePress(screen, Qt::LeftButton, {}, button);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_THAT(messages(), IsEmpty());
     QTest::mouseRelease(screen, Qt::LeftButton, {}, button);
     EXPECT_THAT(message(), HasSubstr("Кол- во"));
     EXPECT_EQ(text("Text6"), "");
+}
+
+TEST_F(GridTest, RefusalComesBeforeTheNextCellIsTypedInto) {
+    start();
+    eat(0, "100");
+    eat(1, "200");
+    typeInCell("DBGrid2", 0, 1, "1.5");
+    const QTableView& meal = grid("DBGrid2");
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {},
+                      inWindow(*meal.viewport(), meal.visualRect(meal.model()->index(1, 1)).center()));
+    press(Qt::Key_1);
+    EXPECT_THAT(message(), HasSubstr("«1.5»"));
+    click("cmdCalc");
+    EXPECT_EQ(column("DBGrid2", 1), "100|200");
+}
+
+TEST_F(GridTest, DoubleClickOnASelectorTakesThatRowOrNone) {
+    folder.write(working, Folder().bytes(working));
+    start();
+    const QTableView& products = grid("DBGrid1");
+    const int bottom = products.viewport()->height() - 2;
+    const QString halfHidden = products.indexAt({0, bottom}).data().toString();
+    realDoubleClick(inWindow(*products.verticalHeader(), {8, bottom}));
+    EXPECT_EQ(column("DBGrid2"), halfHidden.toStdString());
+
+    const QWidget& selectors = *grid("DBGrid2").verticalHeader();
+    realDoubleClick(inWindow(selectors, {8, 150}));
+    realDoubleClick(inWindow(selectors, {8, 10}), Qt::RightButton);
+    EXPECT_EQ(column("DBGrid2"), halfHidden.toStdString());
+}
+
+TEST_F(GridTest, SecondClickNeverFallsThroughAPanelThatHasClosed) {
+    start();
+    eat(0, "100");
+    choose("mnuInput");
+    realDoubleClick(inWindow(control("cmdInput"), {20, 24}));
+    EXPECT_EQ(column("DBGrid2"), "Хлеб");
+
+    choose("mnuArhiv");
+    choose("mnuFull_BD_Copy");
+    choose("mnuFull_BD_Del");
+    choose("mnuFull_Arhiv_Del");
+    realDoubleClick(inWindow(control("Command4"), {10, 10}));
+    EXPECT_EQ(column("DBGrid1") + '/' + column("DBGrid2"), "???|Каша|Хлеб|Яблоко/");
 }
 
 TEST_F(GridTest, KeysNeverReachWhatAPanelCovers) {

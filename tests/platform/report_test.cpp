@@ -15,7 +15,8 @@ TEST(Report, PdfThatWasNotWrittenWholeIsAFailure) {
     const auto printTo = [&folder](const char* name) {
         QPrinter printer;
         printer.setOutputFileName(folder.filePath(name));
-        printReport(printer, {"report", {}, {360, {{"Заголовок", 0, 3000, {}}}}, {}, {}}, {}, Numbers(QLocale::c()));
+        printReport(printer, {"report", {}, {360, {{"Заголовок", 0, 3000, {}}}}, {}, {}}, {},
+                    Numbers(QLocale::c()));
     };
     EXPECT_NO_THROW(printTo("whole.pdf"));
     EXPECT_THROW(printTo("no such folder/list.pdf"), Failure);
