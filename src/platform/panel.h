@@ -32,6 +32,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Keeps the focus, which QGroupBox would pass on to a control that nobody chose.
+    void focusInEvent(QFocusEvent*) override {}
 
 private:
     void adopt(QWidget* control, const QString& name, const Twips& place, const Look& look,

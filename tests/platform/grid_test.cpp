@@ -106,6 +106,14 @@ TEST_F(GridTest, SecondClickNeverFallsThroughAPanelThatHasClosed) {
     EXPECT_EQ(column("DBGrid1") + '/' + column("DBGrid2"), "???|Каша|Хлеб|Яблоко/");
 }
 
+TEST_F(GridTest, StrayKeyInAWindowJustShownEditsNothing) {
+    start();
+    openDishWindow();
+    press(Qt::Key_X);
+    choose("mnuCalc");
+    EXPECT_EQ(sql(working, "SELECT Name FROM Food1"), "Хлеб; Яблоко; Каша");
+}
+
 TEST_F(GridTest, KeysNeverReachWhatAPanelCovers) {
     start();
     clickCell("DBGrid1", 0);
