@@ -31,6 +31,14 @@ double asShown(float value) {
     return throughText(value, 7);
 }
 
+double decimalSum(double first, double second) {
+    constexpr int mostDecimals = 22;  // higher powers of ten are not exact
+    int decimals = 0;
+    while (decimals < mostDecimals && (roundTo(first, decimals) != first || roundTo(second, decimals) != second))
+        ++decimals;
+    return roundTo(first + second, decimals);
+}
+
 bool allFinite(std::initializer_list<double> values) {
     return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }

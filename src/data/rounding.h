@@ -9,10 +9,9 @@ double roundTo(double value, int decimals);
 double asShown(double value);
 double asShown(float value);
 
-/// What single-precision arithmetic goes on with when it reads `value` back from its box.
-inline float readBack(float value) {
-    return static_cast<float>(asShown(value));
-}
+/// The sum of two numbers as they stand in their boxes, worked out as on paper: it has no more decimals than they
+/// have. In binary, even double precision makes 3.5 - 3.4 into 0.100000000000000089.
+double decimalSum(double first, double second);
 
 /// Adds in double precision and keeps the sum in single precision.
 inline void addTo(float& sum, double term) {

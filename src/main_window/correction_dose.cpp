@@ -2,13 +2,22 @@
 
 #include "data/rounding.h"
 
+namespace {
+
+Doses withCorrection(double fastUnits, double slowUnits, double correctionUnits) {
+    const double correctedFast = decimalSum(fastUnits, correctionUnits);
+    return {correctedFast, slowUnits, decimalSum(correctedFast, slowUnits)};
+}
+
+}  // namespace
+
 std::optional<Correction> correctionDose(const CorrectionInput& input, int decimals) {
     const auto [reading, price, target, fast, slow] = input;
     // Each step goes on from the figure as it is shown.
-    const float units = readBack(static_cast<float>(roundTo((reading - target) / price, decimals)));
-    const Doses corrected{fast + units, slow, readBack(fast + units) + slow};
-    const Doses advised{fast + advisedCorrectionUnits, slow, slow + fast + advisedCorrectionUnits};
-    if (!allFinite({price, corrected.totalUnits, advised.totalUnits}))
+    const double units = asShown(static_cast<float>(roundTo((reading - target) / price, decimals)));
+    const Doses corrected = withCorrection(fast, slow, units);
+    const Doses advised = withCorrection(fast, slow, advisedCorrectionUnits);
+    if (!allFinite({price, units, static_cast<float>(fast), static_cast<float>(slow)}))
         return std::nullopt;
     return Correction{units, corrected, advised};
 }

@@ -3,31 +3,32 @@
 #include <optional>
 
 /// A larger correction is better not taken at once.
-constexpr float advisedCorrectionUnits = 2;
+constexpr double advisedCorrectionUnits = 2;
 
 struct CorrectionInput {
     float readingMmol;
     float mmolPerUnit;
     float targetMmol;
-    float fastUnits;
-    float slowUnits;
+    double fastUnits;
+    double slowUnits;
 };
 
 struct Doses {
-    float fastUnits;
-    float slowUnits;
-    float totalUnits;
+    double fastUnits;
+    double slowUnits;
+    double totalUnits;
 };
 
 struct Correction {
     /// Negative when the reading is below the target.
-    float units;
+    double units;
     Doses corrected;
     /// The meal's doses with a correction of advisedCorrectionUnits.
     Doses advised;
 };
 
-/// In single precision. Nothing, if a figure is not finite.
+/// The correction is computed in single precision, and its sums are exact. Nothing, if a figure is beyond the range
+/// of single precision.
 std::optional<Correction> correctionDose(const CorrectionInput& input, int decimals);
 
 struct UnitPriceEstimate {

@@ -11,8 +11,8 @@ const Look subPanel{.text = colour::white, .back = colour::darkGrey, .hidden = t
 const Look notice{.text = colour::yellow, .font = bold(), .align = Qt::AlignHCenter};
 const Look figure{.font = bold(9.6), .align = Qt::AlignHCenter};
 
-float singleNumber(Box& box, Range range, const QString& advice = {}) {
-    return static_cast<float>(box.number(range, advice));
+float singleNumber(Box& box, Range range) {
+    return static_cast<float>(box.number(range));
 }
 
 }  // namespace
@@ -120,10 +120,8 @@ void CorrectionPanel::calculate() {
         .readingMmol = singleNumber(*reading_, Range::Positive),
         .mmolPerUnit = singleNumber(*price_, Range::Positive),
         .targetMmol = singleNumber(*target_, Range::Positive),
-        .fastUnits =
-            singleNumber(*meal_.results().fastDose, Range::Any, "Это быстрая доза, ее дает кнопка «Расчет»."),
-        .slowUnits =
-            singleNumber(*meal_.results().slowDose, Range::Any, "Это медленная доза, ее дает кнопка «Расчет»."),
+        .fastUnits = meal_.results().fastDose->number(Range::Any, "Это быстрая доза, ее дает кнопка «Расчет»."),
+        .slowUnits = meal_.results().slowDose->number(Range::Any, "Это медленная доза, ее дает кнопка «Расчет»."),
     };
     const Correction correction = finiteResult(correctionDose(input, meal_.decimals()), "значения СК, ЦЕИ и дозы");
 

@@ -84,7 +84,7 @@ std::optional<MealDoses> mealDoses(std::span<const Portion> meal, const Coeffici
     doses.fastUnits = rounded(sums.fastUnits, decimals);
     doses.slowUnits = rounded(sums.slowUnits, decimals);
     doses.proteinFatUnits = rounded(sums.proteinFatUnits, decimals);
-    doses.totalUnits = readBack(doses.fastUnits) + readBack(doses.slowUnits);
+    doses.totalUnits = decimalSum(asShown(doses.fastUnits), asShown(doses.slowUnits));
     doses.grams = {roundTo(sums.protein, 0), roundTo(sums.fat, 0), roundTo(sums.carbohydrate, 0)};
     doses.percentByWeight = {percentByWeight(sums.protein, sums), percentByWeight(sums.fat, sums),
                              percentByWeight(sums.carbohydrate, sums)};

@@ -33,7 +33,7 @@ struct MealDoses {
     float fastUnits;
     float slowUnits;
     float proteinFatUnits;  // a part of slowUnits
-    float totalUnits;
+    double totalUnits;
     Nutrients grams;
     Nutrients percentByWeight;
     Nutrients percentOfKcal;

@@ -52,6 +52,23 @@ TEST_F(CorrectionTest, AddsTheRoundedCorrectionAndAdvisesAboveTwoUnits) {
     EXPECT_EQ(sql(working, "SELECT K3 FROM Food3"), "2");
 }
 
+TEST_F(CorrectionTest, SumsAreExactAndKeepTypedDigits) {
+    // The fast dose, the slow dose and the reading, with a price of 1 and a target of 6.
+    const std::array<const char*, 4> cases[]{
+        {"3,1", "5,2", "6", "0|3,1|5,2|8,3|5,1|10,3"},
+        {"1,1", "5,2", "11,2", "5,2|6,3|5,2|11,5|3,1|8,3"},
+        {"3,5", "0", "2,6", "-3,4|0,1|0|0,1|5,5|5,5"},
+        {"3,3", "0,1", "2,6", "-3,4|-0,1|0,1|0|5,3|5,4"},
+        {"3,125", "0,00000001", "7", "1|4,125|0,00000001|4,12500001|5,125|5,12500001"},
+    };
+    for (const auto& [fast, slow, reading, expected] : cases) {
+        type("Text33", fast);
+        type("Text34", slow);
+        calculate(reading, "1", "6");
+        EXPECT_EQ(text("Text30 Text31 Text32 Text38 Text39 Text41"), expected);
+    }
+}
+
 TEST_F(CorrectionTest, RefusesWhatItCannotUseAndWritesNoBox) {
     const std::array<const char*, 4> cases[]{
         {"", "", "", "Вы не ввели значение СК перед едой"},

@@ -11,14 +11,14 @@ TEST(MealDose, IndexSplitsTheCarbohydrateByVariant) {
         double rowUnits;
         float fast;
         float slow;
-        float total;
+        double total;
     };
     // 30 g of carbohydrate, at one unit for 12 g.
     const Case cases[]{
-        {50, GiVariant::BySpeed, 2.5, 1.2F, 1.2F, 2.4F}, {0, GiVariant::BySpeed, 0, 0, 0, 0},
-        {100, GiVariant::BySpeed, 2.5, 2.5F, 0, 2.5F},   {120, GiVariant::BySpeed, 2.5, 3, -0.5F, 2.5F},
-        {40, GiVariant::ByQuantity, 1, 1, 0, 1},         {0, GiVariant::ByQuantity, 2.5, 2.5F, 0, 2.5F},
-        {40, GiVariant::WithoutGi, 2.5, 2.5F, 0, 2.5F},
+        {50, GiVariant::BySpeed, 2.5, 1.2F, 1.2F, 2.4}, {0, GiVariant::BySpeed, 0, 0, 0, 0},
+        {100, GiVariant::BySpeed, 2.5, 2.5F, 0, 2.5},   {120, GiVariant::BySpeed, 2.5, 3, -0.5F, 2.5},
+        {40, GiVariant::ByQuantity, 1, 1, 0, 1},        {0, GiVariant::ByQuantity, 2.5, 2.5F, 0, 2.5},
+        {40, GiVariant::WithoutGi, 2.5, 2.5F, 0, 2.5},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(&expected - cases);
@@ -71,6 +71,13 @@ TEST_F(MealPanelTest, EachOptionRecalculatesAtOnce) {
     EXPECT_EQ(doses(), "7,88|4,69|12,57|1,31");
     EXPECT_EQ(row(), "15|7.5|90|63|27|12.6|500");
     EXPECT_EQ(figures(), "500|7,5|15|8|90|13|7|80|12|14|74");
+}
+
+TEST_F(MealPanelTest, TotalIsTheSumOfTheDosesAsShown) {
+    start();
+    eat(0, "99");
+    click("cmdCalc");
+    EXPECT_EQ(text("Text33 Text34 Text6"), "5,2|3,1|8,3") << "8,299999 in single precision";
 }
 
 TEST_F(MealPanelTest, WorksUnderADecimalPoint) {

@@ -51,4 +51,14 @@ TEST(Numbers, HalvesRoundToTheEvenNeighbour) {
     EXPECT_EQ(roundTo(7.875, 2), 7.88);
 }
 
+TEST(Numbers, DecimalSumAgreesWithIntegerArithmetic) {
+    // In thousandths: tenths up to 100 units, hundredths up to 10, and tenths with typed thousandths.
+    for (const auto& [firstStep, secondStep] : {std::pair{100, 100}, {10, 10}, {100, 7}}) {
+        for (int first = 0; first <= 1000 * firstStep; first += firstStep) {
+            for (int second = -1000 * secondStep; second <= 1000 * secondStep; second += secondStep)
+                ASSERT_EQ(decimalSum(first / 1000.0, second / 1000.0), (first + second) / 1000.0);
+        }
+    }
+}
+
 }  // namespace
