@@ -266,6 +266,7 @@ Grid::Grid(Form& form, DataSource& source, GridLayout layout, QWidget* parent)
     }
 
     connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
+        awaitsPick_ = false;
         if (!layout_.allowDelete)
             setCurrentIndex(model_->index(row, currentColumn_));
     });
@@ -294,6 +295,30 @@ void Grid::finishEditing() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool Grid::holdsNames(int column) const {
+    return !layout_.allowAdd && source_.holdsText(layout_.columns[column].field);
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == AnyKeyPressed && index.isValid() &&
+        (awaitsPick_ || holdsNames(index.column()) || columnWidth(index.column()) < narrowestReadable))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void Grid::keyboardSearch(const QString& typed) {
+    // Qt searches with whatever opened no editor. Digits that were not taken must not move to another row.
+    if (!layout_.allowUpdate || holdsNames(std::max(currentIndex().column(), 0)))
+        QTableView::keyboardSearch(typed);
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if (target.isValid() && target != currentIndex())
+        awaitsPick_ = false;
+    return target;
 }
 
 void Grid::followSource() {
@@ -334,12 +359,23 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         setCurrentIndex(moveCursor(MovePrevious, Qt::NoModifier));
 }
 
+void Grid::mousePressEvent(QMouseEvent* event) {
+    if (indexAt(event->position().toPoint()).isValid())
+        awaitsPick_ = false;
+    QTableView::mousePressEvent(event);
+}
+
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         doubleClickRow(indexAt(event->position().toPoint()).row());
 }
 
 void Grid::doubleClickRow(int row) {
+    // The handler may leave the cursor of any grid of the window on a row that the user has not chosen.
+    for (QTableView* view : form_.findChildren<QTableView*>()) {
+        if (auto* grid = dynamic_cast<Grid*>(view))
+            grid->awaitsPick_ = true;
+    }
     // The first click has made its row current. If the second fell on another, neither was clearly meant.
     if (row >= 0 && row == currentIndex().row())
         emit doubleClicked(currentIndex());

@@ -21,7 +21,9 @@ TEST_F(ExchangeTest, DoubleClickCopiesMovesOrDeletesByMode) {
     EXPECT_EQ(archived(), "") << "no mode is chosen at first";
     click("Option4");
     doubleClick("DBGrid1", 1);
-    typeInCell("DBGrid2", 0, 0, "Батон");
+    clickCell("DBGrid2", 0);
+    press(Qt::Key_F2);
+    sendText("Батон");
     click("Option5");
     doubleClick("DBGrid1", 0);
     click("Option6");

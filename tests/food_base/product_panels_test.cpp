@@ -131,7 +131,7 @@ TEST_F(ProductTest, SharedCompositionGoesWithTheLastDishOfItsName) {
 TEST_F(ProductTest, CompositionFollowsARenameInEveryWindow) {
     addDish("Борщ", "Хлеб");
     start();
-    editCell("DBGrid1", 0, 0, "борщ");
+    editWithF2("DBGrid1", 0, 0, "борщ");
     EXPECT_EQ(compositions(), "борщ|Хлеб");
 
     clickCell("DBGrid1", 1);
@@ -142,13 +142,13 @@ TEST_F(ProductTest, CompositionFollowsARenameInEveryWindow) {
     EXPECT_EQ(compositions(), "Щи|Хлеб");
 
     choose("mnuPrintCalc");
-    editCell("DBGrid1", 3, 0, "Уха");
+    editWithF2("DBGrid1", 3, 0, "Уха");
     choose("mnuBack");
     EXPECT_EQ(compositions(), "Уха|Хлеб");
 
     choose("mnuUpd");
     message();
-    editCell("DBGrid4", 3, 0, "Суп");
+    editWithF2("DBGrid4", 3, 0, "Суп");
     doubleClick("DBGrid4", 3);
     EXPECT_EQ(column("DBGrid2", 1), "Хлеб");
 }
@@ -158,8 +158,8 @@ TEST_F(ProductTest, RenameNeitherRobsANamesakeNorMixesCompositions) {
     addDish("Борщ", "Каша");
     addDish("Суп", "Яблоко");
     start();
-    editCell("DBGrid1", 0, 0, "Щи");
-    editCell("DBGrid1", 2, 0, "Борщ");
+    editWithF2("DBGrid1", 0, 0, "Щи");
+    editWithF2("DBGrid1", 2, 0, "Борщ");
     EXPECT_EQ(compositions(), "Борщ|Хлеб; Борщ|Каша; Суп|Яблоко");
 }
 

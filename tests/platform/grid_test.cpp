@@ -13,6 +13,16 @@ protected:
     static void realDoubleClick(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseDClick(window().windowHandle(), button, {}, point);
     }
+
+    static void realDoubleClick(const char* name, int row, int column) {
+        const QTableView& view = grid(name);
+        realDoubleClick(inWindow(*view.viewport(), view.visualRect(view.model()->index(row, column)).center()));
+    }
+
+    static void enter(const QString& text) {
+        sendText(text);
+        press(Qt::Key_Return);
+    }
 };
 
 TEST_F(GridTest, StoresNumbersAndEmptinessButNeverOtherText) {
@@ -112,6 +122,94 @@ TEST_F(GridTest, StrayKeyInAWindowJustShownEditsNothing) {
     press(Qt::Key_X);
     choose("mnuCalc");
     EXPECT_EQ(sql(working, "SELECT Name FROM Food1"), "Хлеб; Яблоко; Каша");
+}
+
+TEST_F(GridTest, SliverOpensOnlyToF2) {
+    start();
+    eat(0, "100");
+    eat(1, "200");
+    typeInCell("DBGrid2", 0, 1, "150");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right})
+        press(key);
+    enter("50");
+    editCell("DBGrid2", 0, 6, "20");
+    EXPECT_EQ(grid("DBGrid2").currentIndex().row(), 0) << "the digits must not lead to the row that hides a 20";
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sql(working, "SELECT K, WH, UG FROM Food2"), "150|10|60; 200|0|20");
+
+    editWithF2("DBGrid2", 0, 6, "55");
+    EXPECT_EQ(column("DBGrid2", 6), "55|20");
+}
+
+TEST_F(GridTest, TypingOnAProductsNameFindsItAndOnlyF2Renames) {
+    sql(working,
+        "INSERT INTO Food2 (Name) VALUES ('Хлеб'), ('Яблоко'); INSERT INTO Food4 (Name) SELECT Name FROM Food2");
+    sql(archive, "INSERT INTO Food1 (Name) VALUES ('Хлеб'), ('Яблоко')");
+    const std::tuple<Handler, const char*, int> lists[]{
+        {[] {}, "DBGrid1", 0},
+        {[] {}, "DBGrid2", 0},
+        {[this] { openDishWindow(); }, "DBGrid4", 0},
+        {[this] { openDishWindow(); }, "DBGrid2", 1},
+        {[] { choose("mnuPrintCalc"); }, "DBGrid1", 0},
+        {[] { choose("mnuArhiv"); }, "DBGrid2", 0},
+    };
+    for (const auto& [open, name, nameColumn] : lists) {
+        start();
+        open();
+        SCOPED_TRACE(windowName() + ' ' + name);
+        const std::string stored = folder.contents();
+        editCell(name, 0, nameColumn, "яб");
+        EXPECT_EQ(grid(name).currentIndex().data().toString().toStdString(), "Яблоко");
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        EXPECT_TRUE(folder.contents() == stored);
+
+        editWithF2(name, 0, nameColumn, "Батон " + QString::number(stored.size()));
+        EXPECT_THAT(column(name, nameColumn), testing::StartsWith("Батон"));
+        EXPECT_FALSE(folder.contents() == stored);
+    }
+}
+
+TEST_F(GridTest, GramsTypedAfterATakeInChangeNothing) {
+    start();
+    openDishWindow();
+    const std::string products = sql(working, "SELECT * FROM Food1");
+    realDoubleClick("DBGrid4", 0, 0);
+    enter("200");
+    editCell("DBGrid2", 0, 2, "100");
+    realDoubleClick("DBGrid4", 1, 17);
+    enter("200");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "DBGrid2") << "whose cursor is on the first row's grams";
+    enter("200");
+    EXPECT_EQ(sql(working, "SELECT * FROM Food1"), products);
+    EXPECT_EQ(sql(working, "SELECT Name, K FROM Food4"), "Хлеб|100; Яблоко|0");
+}
+
+TEST_F(GridTest, AfterARemovalTypingWaitsUntilACellIsPicked) {
+    const QPoint firstSelector(8, 10);
+    const std::pair<Handler, const char*> picks[]{
+        {[] {}, "200|5"},
+        {[] { press(Qt::Key_Up), press(Qt::Key_Shift); }, "200|5"},
+        {[] { clickCell("DBGrid2", 9); }, "200|5"},
+        {[] { clickCell("DBGrid2", 0, 1); }, "50|5"},
+        {[&] {
+             QTest::mouseClick(grid("DBGrid2").verticalHeader()->viewport(), Qt::LeftButton, {}, firstSelector);
+         },
+         "50|5"},
+        {[] { press(Qt::Key_Down); }, "200|50"},
+        {[] { press(Qt::Key_F2); }, "50|5"},
+    };
+    for (int n = 0; const auto& [pick, grams] : picks) {
+        sql(working, "DELETE FROM Food2; INSERT INTO Food2 (K) VALUES (200), (100), (5)");
+        start();
+        realDoubleClick("DBGrid2", 1, 1);
+        pick();
+        enter("50");
+        EXPECT_EQ(column("DBGrid2", 1), grams) << n;
+        ++n;
+    }
 }
 
 TEST_F(GridTest, KeysNeverReachWhatAPanelCovers) {

@@ -9,13 +9,6 @@
 
 namespace {
 
-void sendText(const QString& text) {
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
-    }
-}
-
 QPoint cellCentre(QTableView& grid, int row, int column) {
     const QModelIndex index = grid.model()->index(row, column);
     grid.scrollTo(index);
@@ -153,6 +146,20 @@ void ProgramTest::typeInCell(const char* name, int row, int column, const QStrin
 void ProgramTest::editCell(const char* name, int row, int column, const QString& text) {
     typeInCell(name, row, column, text);
     press(Qt::Key_Return);
+}
+
+void ProgramTest::editWithF2(const char* name, int row, int column, const QString& text) {
+    clickCell(name, row, column);
+    press(Qt::Key_F2);
+    sendText(text);
+    press(Qt::Key_Return);
+}
+
+void ProgramTest::sendText(const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
 }
 
 void ProgramTest::press(Qt::Key key) {

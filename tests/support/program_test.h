@@ -57,7 +57,11 @@ protected:
     /// Leaves the text in the cell's editor.
     static void typeInCell(const char* name, int row, int column, const QString& text);
     static void editCell(const char* name, int row, int column, const QString& text);
+    /// Opens the cell's editor with F2, and replaces its text.
+    static void editWithF2(const char* name, int row, int column, const QString& text);
     static void press(Qt::Key key);
+    /// Types into whatever has the focus.
+    static void sendText(const QString& text);
 
     /// The messages shown since the last call.
     std::vector<std::string> messages();
