@@ -19,14 +19,15 @@ float singleNumber(Box& box, Range range) {
 
 CorrectionPanel::CorrectionPanel(Panel& parent, const MealPanel& meal, DataSource& coefficients)
     : Panel(parent, "Frame6", {}, {240, 120, 6012, 7572}, {.back = colour::lightGrey, .hidden = true}),
-      meal_(meal) {
-    addInputs(coefficients);
+      meal_(meal),
+      coefficients_(coefficients) {
+    addInputs();
     addResults();
     addAdvice();
     button("Command8", "Закончить", {2280, 7080, 1452, 372}, [this] { hide(); });
 }
 
-void CorrectionPanel::addInputs(DataSource& coefficients) {
+void CorrectionPanel::addInputs() {
     inputs_ = frame("Frame7", "Ввод исходных данных", {120, 120, 5772, 2640}, subPanel);
     inputs_->label("instruction", "Введите исходные дааные и нажмите кнопку \"Рассчитать\"", {120, 120, 5532, 312},
                    notice);
@@ -47,7 +48,7 @@ void CorrectionPanel::addInputs(DataSource& coefficients) {
     estimatedPrice_ = inputs_->box("Text21", estimate, {4476, 1260, 780, 372}, figure);
     mmolPerBreadUnit_ = inputs_->hiddenBox("Text20", estimate);
 
-    price_->bind(coefficients, "K3");
+    price_->bind(coefficients_, "K3");
     weight_->onChange([this] { estimatePrice(); });
     target_->onChange([this] { warnOfSteepDrop(); });
 }
@@ -130,6 +131,16 @@ void CorrectionPanel::calculate() {
     showDoses(advised_, correction.advised);
     results_->show();
     advice_->setVisible(correction.units > advisedCorrectionUnits);
+    storePrice();
+}
+
+void CorrectionPanel::storePrice() {
+    const QString used = price_->text();
+    Failures failures;
+    coefficients_.saveValidBoxes(failures, {price_});
+    // A failed write brings the stored price back, which is not the one that the dose on view comes from.
+    price_->setText(used);
+    failures.raise();
 }
 
 void CorrectionPanel::showDoses(const DoseBoxes& boxes, const Doses& doses) {

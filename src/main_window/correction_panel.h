@@ -15,17 +15,19 @@ private:
     /// Fast, slow, total.
     using DoseBoxes = std::array<Box*, 3>;
 
-    void addInputs(DataSource& coefficients);
+    void addInputs();
     void addResults();
     void addAdvice();
 
     void estimatePrice();
     void warnOfSteepDrop();
     void calculate();
+    void storePrice();
     void showDoses(const DoseBoxes& boxes, const Doses& doses);
     void enableCorrectionBox();
 
     const MealPanel& meal_;
+    DataSource& coefficients_;
     Panel* inputs_ = nullptr;
     Panel* results_ = nullptr;
     Panel* advice_ = nullptr;

@@ -83,9 +83,15 @@ void Form_Calc::addGrids() {
 
 void Form_Calc::addMealPanel() {
     Panel& holder = *client().frame("Frame4", {}, {6360, 3600, 5532, 4092}, {.back = colour::face});
-    mealPanel_ = new MealPanel(
-        holder, meal_,
-        {.print = [this] { printMenu(); }, .openCorrectionDose = [this] { correctionPanel_->open(); }});
+    const MealPanel::Actions actions{
+        .print = [this] { printMenu(); },
+        .openCorrectionDose = [this] { correctionPanel_->open(); },
+        .storeSettings =
+            [this] {
+                storeSettings({storedK1_, storedK2_, storedBreadUnit_});
+            },
+    };
+    mealPanel_ = new MealPanel(holder, meal_, actions);
     addFavouriteButtons(*mealPanel_, products_);
 
     const auto partner = [this](const char* name, const char* title, DataSource& source, const char* field) {
@@ -197,7 +203,7 @@ void Form_Calc::correctProduct() {
     productCorrectionPanel_->open();
 }
 
-void Form_Calc::storeSettings() {
+void Form_Calc::storeSettings(const QList<const BoundBox*>& only) {
     const SettingBoxes& settings = mealPanel_->settings();
     const std::pair<Box*, Box*> partners[]{
         {settings.k1, storedK1_}, {settings.k2, storedK2_}, {settings.gramsPerBreadUnit, storedBreadUnit_}};
@@ -205,8 +211,8 @@ void Form_Calc::storeSettings() {
         bound->setText(visible->text());
 
     Failures failures;
-    coefficients_.saveValidBoxes(failures);
-    breadUnit_.saveValidBoxes(failures);
+    coefficients_.saveValidBoxes(failures, only);
+    breadUnit_.saveValidBoxes(failures, only);
     // A record that has only now been read fills the boxes that were empty for want of it.
     for (const auto& [visible, bound] : partners) {
         if (visible->isEmpty())

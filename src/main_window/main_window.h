@@ -36,7 +36,8 @@ private:
     void takeIn(const Row& product);
     void printMenu();
     void correctProduct();
-    void storeSettings();
+    /// Stores the three settings and whatever else was typed into their records, or `only` these bound boxes.
+    void storeSettings(const QList<const BoundBox*>& only = {});
     void leave(const Handler& exit);
     void exitProgram();
 

@@ -13,7 +13,7 @@ constexpr QColor orange(208, 96, 0);
 }  // namespace
 
 MealPanel::MealPanel(Panel& parent, DataSource& meal, const Actions& actions)
-    : Panel(parent, "Frame5", {}, {0, 0, 5532, 4092}), meal_(meal) {
+    : Panel(parent, "Frame5", {}, {0, 0, 5532, 4092}), meal_(meal), storeSettings_(actions.storeSettings) {
     settings_ = {
         box("Text4", "K1", {120, 120, 492, 288}, {.text = colour::red, .align = centre}),
         box("Text5", "K2", {720, 120, 492, 288}, {.text = colour::darkBlue, .align = centre}),
@@ -132,6 +132,8 @@ void MealPanel::calculateBy(GiVariant variant) {
     refusal.dismiss();
     showResults(doses);
     print_->show();
+    // The program may be ended by a log-out. This comes last: the dose is right even if the store fails.
+    storeSettings_();
 }
 
 void MealPanel::store(const MealDoses& doses) {

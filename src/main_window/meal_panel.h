@@ -34,6 +34,8 @@ public:
     struct Actions {
         Handler print;
         Handler openCorrectionDose;
+        /// Runs at the end of each calculation that was not refused.
+        Handler storeSettings;
     };
 
     MealPanel(Panel& parent, DataSource& meal, const Actions& actions);
@@ -58,6 +60,7 @@ private:
     void clearTable();
 
     DataSource& meal_;
+    Handler storeSettings_;
     SettingBoxes settings_{};
     MealResults results_{};
     Option* bySpeed_ = nullptr;

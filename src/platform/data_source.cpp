@@ -209,11 +209,13 @@ void DataSource::saveBoxes() {
     writeBoxes(typed);
 }
 
-void DataSource::saveValidBoxes(Failures& failures) {
+void DataSource::saveValidBoxes(Failures& failures, const QList<const BoundBox*>& only) {
     failures.attempt([&] {
         Fields typed;
-        for (const Binding& binding : boxesToSave())
-            failures.attempt([&] { typed.push_back({binding.field, binding.box->typedValue()}); });
+        for (const Binding& binding : boxesToSave()) {
+            if (only.isEmpty() || only.contains(binding.box))
+                failures.attempt([&] { typed.push_back({binding.field, binding.box->typedValue()}); });
+        }
         writeBoxes(typed);
     });
 }
@@ -228,7 +230,9 @@ void DataSource::writeBoxes(const Fields& typed) {
                 binding.box->load((*current())[binding.field]);
         }
     });
-    editCurrent(typed);
+    // A text may have changed without its value, as 1.50 for 1.5.
+    if (std::ranges::any_of(typed, [this](const Field& field) { return (*current())[field.name] != field.value; }))
+        editCurrent(typed);
 }
 
 void DataSource::loadBoxes() {

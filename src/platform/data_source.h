@@ -83,7 +83,8 @@ public:
     /// Writes the changed boxes into the current row; nothing, if one of them is refused.
     void saveBoxes();
     /// Writes those of the changed boxes that are not refused, and adds what went wrong to `failures`.
-    void saveValidBoxes(Failures& failures);
+    /// If `only` names any boxes, the others are neither checked nor written.
+    void saveValidBoxes(Failures& failures, const QList<const BoundBox*>& only = {});
 
 signals:
     /// The rows or the current row may have changed. Comes once per transaction, at its end.

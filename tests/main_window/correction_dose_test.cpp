@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/disk_faults.h"
 #include "support/program_test.h"
 
 namespace {
@@ -88,6 +89,24 @@ TEST_F(CorrectionTest, RefusesWhatItCannotUseAndWritesNoBox) {
     EXPECT_THAT(message(), HasSubstr("«М Д»"));
     EXPECT_EQ(doses(), "|||");
     EXPECT_FALSE(shown("Frame8"));
+    EXPECT_EQ(sql(working, "SELECT K3 FROM Food3"), "");
+}
+
+TEST_F(CorrectionTest, StoresItsPriceAloneAndKeepsTheDoseIfThatFails) {
+    const auto stored = [this] { return sql(working, "SELECT K1, K2, K3, K4 FROM Food3"); };
+    type("Text4", "2.5");
+    type("Text5", "7");
+    control<QLineEdit>("Text29").setText("5о");
+    calculate("14", "2", "6");
+    EXPECT_EQ(stored(), "1.5|1|2|50");
+    {
+        const FullDisk full(1);
+        calculate("14", "4", "6");
+    }
+    EXPECT_THAT(message(), HasSubstr("C3.2.mdb"));
+    EXPECT_EQ(text("Text28 Text30 Text38"), "4|2|9,7");
+    click("Command7");
+    EXPECT_EQ(stored(), "1.5|1|4|50");
 }
 
 TEST_F(CorrectionTest, PriceEstimateFollowsTheWeight) {

@@ -88,6 +88,48 @@ TEST_F(MealPanelTest, WorksUnderADecimalPoint) {
     EXPECT_EQ(doses(), "7.9|4.7|12.6|1.3");
 }
 
+TEST_F(MealPanelTest, OnlyACompletedCalculationStoresItsSettingsAndNothingElse) {
+    start();
+    type("Text4", "0,8");
+    type("Text5", "0,5");
+    type("Text36", "10");
+    control<QLineEdit>("Text28").setText("0");
+    control<QLineEdit>("Text29").setText("5о");
+    click("cmdCalc");
+    EXPECT_THAT(message(), HasSubstr("пуста"));
+    eat(0, "-1");
+    click("cmdCalc");
+    EXPECT_THAT(message(), HasSubstr("«Хлеб»"));
+    EXPECT_EQ(sql(working, "SELECT K1, K2 FROM Food3") + '|' + sql(report, "SELECT XE FROM XE"), "1.5|1|12");
+
+    editCell("DBGrid2", 0, 1, "100");
+    click("Option13");
+    EXPECT_EQ(text("Text28 Text29"), "0|5о");
+    start();  // without the exit
+    EXPECT_EQ(text("Text4 Text5 Text36 Text28 Text29"), "0,8|0,5|10||50");
+}
+
+TEST_F(MealPanelTest, FailedStoreOfASettingLeavesTheDoseAndIsTriedAgain) {
+    start();
+    eat(0, "150");
+    {
+        Outsider writer(folder.file(report));
+        writer.sql("BEGIN IMMEDIATE");
+        type("Text36", "12,0");
+        click("cmdCalc");
+        EXPECT_THAT(messages(), IsEmpty()) << "the same value needs no write";
+
+        type("Text4", "3");
+        type("Text36", "24");
+        click("cmdCalc");
+        EXPECT_THAT(message(), HasSubstr("Report.mdb"));
+        EXPECT_EQ(text("Text36 Text6"), "24|12,6");
+        EXPECT_EQ(sql(working, "SELECT K1 FROM Food3"), "3");
+    }
+    click("cmdCalc");
+    EXPECT_EQ(sql(report, "SELECT XE FROM XE"), "24");
+}
+
 TEST_F(MealPanelTest, ZeroGramsWarnAndAnEmptyTableChangesNothing) {
     start();
     doubleClick("DBGrid1", 0);
