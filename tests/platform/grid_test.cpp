@@ -154,7 +154,7 @@ TEST_F(GridTest, TypingOnAProductsNameFindsItAndOnlyF2Renames) {
         {[] { choose("mnuPrintCalc"); }, "DBGrid1", 0},
         {[] { choose("mnuArhiv"); }, "DBGrid2", 0},
     };
-    for (const auto& [open, name, nameColumn] : lists) {
+    for (int n = 0; const auto& [open, name, nameColumn] : lists) {
         start();
         open();
         SCOPED_TRACE(windowName() + ' ' + name);
@@ -165,7 +165,7 @@ TEST_F(GridTest, TypingOnAProductsNameFindsItAndOnlyF2Renames) {
         press(Qt::Key_Return);
         EXPECT_TRUE(folder.contents() == stored);
 
-        editWithF2(name, 0, nameColumn, "Батон " + QString::number(stored.size()));
+        editWithF2(name, 0, nameColumn, QString("Батон %1").arg(++n));
         EXPECT_THAT(column(name, nameColumn), testing::StartsWith("Батон"));
         EXPECT_FALSE(folder.contents() == stored);
     }
